@@ -1,0 +1,49 @@
+#include "common/uText.h"
+
+#include <algorithm>
+
+namespace {
+
+char ToUpper(char C)
+{
+    return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C;
+}
+
+} // namespace
+
+std::string UpperCase(std::string_view Text)
+{
+    std::string Result(Text);
+    std::ranges::transform(Result, Result.begin(), ToUpper);
+    return Result;
+}
+
+bool SameText(std::string_view Left, std::string_view Right)
+{
+    return std::ranges::equal(Left, Right, {}, ToUpper, ToUpper);
+}
+
+std::string_view Trim(std::string_view Text)
+{
+    constexpr std::string_view Blanks = " \t";
+    const std::size_t First = Text.find_first_not_of(Blanks);
+    if (First == std::string_view::npos)
+        return {};
+    return Text.substr(First, Text.find_last_not_of(Blanks) - First + 1);
+}
+
+bool SkipPrefix(std::string_view& Text, std::string_view Prefix)
+{
+    if (!Text.starts_with(Prefix))
+        return false;
+    Text.remove_prefix(Prefix.size());
+    return true;
+}
+
+std::string HexDigits(std::uint64_t Value, std::size_t Count)
+{
+    std::string Digits(Count, '0');
+    for (auto Digit = Digits.rbegin(); Digit != Digits.rend(); ++Digit, Value /= 16)
+        *Digit = "0123456789ABCDEF"[Value % 16];
+    return Digits;
+}
