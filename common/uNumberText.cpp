@@ -85,11 +85,6 @@ std::string_view TakeDigits(std::string_view& Text)
     return Digits;
 }
 
-int TakeSign(std::string_view& Text)
-{
-    return !SkipPrefix(Text, "+") && SkipPrefix(Text, "-") ? -1 : 1;
-}
-
 std::int64_t TakeExponent(std::string_view& Text)
 {
     if (!SkipPrefix(Text, "E") && !SkipPrefix(Text, "e"))
@@ -169,6 +164,11 @@ std::string FormatNumber(Extended Value)
     if (Decimal.Digits.empty())
         return "0";
     return Sign(Value) + Grouped(Decimal.IntegerDigits()) + Decimal.Fraction();
+}
+
+int TakeSign(std::string_view& Text)
+{
+    return !SkipPrefix(Text, "+") && SkipPrefix(Text, "-") ? -1 : 1;
 }
 
 void InvalidInteger(std::string_view Text)

@@ -41,5 +41,8 @@ std::optional<T> TryTextToInteger(std::string_view Text, int Base = 10)
     return Value;
 }
 
+/// Removes a "+" or "-" from the front of the text. Gives -1 for a "-", and otherwise 1.
+int TakeSign(std::string_view& Text);
+
 /// Raises the EConversionError for a text that should have been an integer.
 [[noreturn]] void InvalidInteger(std::string_view Text);

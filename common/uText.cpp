@@ -40,6 +40,31 @@ bool SkipPrefix(std::string_view& Text, std::string_view Prefix)
     return true;
 }
 
+std::string_view CutText(std::string_view Text, std::size_t MaxBytes)
+{
+    const auto ContinuesCharacter = [](char C) { return (C & 0xC0) == 0x80; };
+    while (MaxBytes > 0 && MaxBytes < Text.size() && ContinuesCharacter(Text[MaxBytes]))
+        --MaxBytes;
+    return Text.substr(0, MaxBytes);
+}
+
+std::string_view BeforeNul(std::string_view Text)
+{
+    return Text.substr(0, Text.find('\0'));
+}
+
+std::vector<std::string> SplitLines(std::string_view Text)
+{
+    std::vector<std::string> Lines;
+    while (!Text.empty()) {
+        Lines.emplace_back(Text.substr(0, Text.find_first_of("\r\n")));
+        Text.remove_prefix(Lines.back().size());
+        SkipPrefix(Text, "\r");
+        SkipPrefix(Text, "\n");
+    }
+    return Lines;
+}
+
 std::string HexDigits(std::uint64_t Value, std::size_t Count)
 {
     std::string Digits(Count, '0');

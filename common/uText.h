@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 std::string UpperCase(std::string_view Text);
 
@@ -16,6 +17,15 @@ std::string_view Trim(std::string_view Text);
 
 /// Removes Prefix from the front of Text if it stands there, and tells whether it did.
 bool SkipPrefix(std::string_view& Text, std::string_view Prefix);
+
+/// As much of the text as fits MaxBytes without splitting a character.
+std::string_view CutText(std::string_view Text, std::size_t MaxBytes);
+
+/// The text before its first NUL, or all of it.
+std::string_view BeforeNul(std::string_view Text);
+
+/// The lines of a text, each of which ends at CR, LF or CR LF, or with the text. An empty text has none.
+std::vector<std::string> SplitLines(std::string_view Text);
 
 /// The lowest Count digits of the value, in upper-case hexadecimal.
 std::string HexDigits(std::uint64_t Value, std::size_t Count);

@@ -4,6 +4,7 @@
 #include "common/uText.h"
 #include "engine/uArithmetic.h"
 #include "engine/uLiterals.h"
+#include "logging/uLogClient.h"
 
 #include <algorithm>
 #include <numbers>
@@ -47,6 +48,18 @@ TMathParser::TMathParser()
     SetVariable("e", std::numbers::e_v<Extended>);
     for (const auto& [Name, Func] : BuiltInFunctions())
         AddFunction(Name, Func);
+}
+
+TMathParser::~TMathParser()
+{
+    if (!LogClient)
+        return;
+    try {
+        for (const std::string& Token : FTokens)
+            LogClient->SendString("Popping queue", Token);
+    } catch (...) {
+        // A destructor has nobody to tell, and a diagnostic is not worth ending the program for.
+    }
 }
 
 Extended TMathParser::Evaluate(std::string_view Text)

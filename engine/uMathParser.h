@@ -43,6 +43,8 @@ class TMathParser
 {
 public:
     TMathParser();
+    /// Reports the tokens that nobody took to the diagnostic log.
+    ~TMathParser();
     TMathParser(const TMathParser&) = delete;
     TMathParser& operator=(const TMathParser&) = delete;
 

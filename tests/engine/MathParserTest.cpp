@@ -1,5 +1,5 @@
 #include "engine/uMathParser.h"
-#include "tests/support/uCases.h"
+#include "tests/support/uSandbox.h"
 
 #include <sstream>
 
@@ -216,4 +216,27 @@ TEST(MathParser, LeavesDisplayTokens)
             Tokens += Token + ' ';
         EXPECT_EQ(Tokens, Expected) << Line;
     }
+}
+
+using LeftoverTokens = TSandbox;
+
+TEST_F(LeftoverTokens, AreReportedWhenAnEngineEnds)
+{
+    RunDispatcher();
+    {
+        TMathParser Engine;
+        Engine.Evaluate("f(x) = x*2");
+        Engine.Evaluate("f(3)");
+        EXPECT_THAT(Heard(), ElementsAre("41 Viewer", "0 Popping queue = 'x'", "0 Popping queue = '*'",
+                                         "0 Popping queue = '2'"));
+        Engine.GetTokens().clear();
+        Engine.Evaluate("5+");
+    }
+    EXPECT_THAT(Heard(), ElementsAre("0 Popping queue = '5'", "0 Popping queue = '+'"));
+}
+
+TEST_F(LeftoverTokens, CannotSpoilACalculation)
+{
+    SetDispatcherPath("7");
+    EXPECT_EQ(Outcome("f(x) = x*2|f(3)"), "6");
 }
