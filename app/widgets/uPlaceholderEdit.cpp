@@ -1,0 +1,74 @@
+#include "app/widgets/uPlaceholderEdit.h"
+
+#include <QFocusEvent>
+#include <QValidator>
+
+#include <limits>
+
+namespace {
+
+/// Text copied from elsewhere often ends in a line break, which would sit in the box unseen.
+class TLineJoiner : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& Text, int& /*Cursor*/) const override
+    {
+        Text.replace('\r', ' ').replace('\n', ' ');
+        return Acceptable;
+    }
+};
+
+bool StaysInWindow(const QFocusEvent& Event)
+{
+    return Event.reason() != Qt::ActiveWindowFocusReason && Event.reason() != Qt::PopupFocusReason &&
+           Event.reason() != Qt::MenuBarFocusReason;
+}
+
+} // namespace
+
+TPlaceholderEdit::TPlaceholderEdit(QWidget* Parent) : QLineEdit(Parent)
+{
+    setMaxLength(std::numeric_limits<int>::max());
+    setValidator(new TLineJoiner(this));
+}
+
+QString TPlaceholderEdit::Text() const
+{
+    return text() == FPlaceholder ? QString() : text();
+}
+
+void TPlaceholderEdit::focusInEvent(QFocusEvent* Event)
+{
+    setPlaceholderText({});
+    QLineEdit::focusInEvent(Event);
+    FEnteringByClick = Event->reason() == Qt::MouseFocusReason;
+    if (StaysInWindow(*Event))
+        emit OnEnter();
+}
+
+void TPlaceholderEdit::focusOutEvent(QFocusEvent* Event)
+{
+    setPlaceholderText(FPlaceholder);
+    QLineEdit::focusOutEvent(Event);
+}
+
+void TPlaceholderEdit::mousePressEvent(QMouseEvent* Event)
+{
+    FEnteringByClick = FEnteringByClick && Event->button() == Qt::LeftButton;
+    if (!FEnteringByClick)
+        QLineEdit::mousePressEvent(Event);
+}
+
+void TPlaceholderEdit::mouseMoveEvent(QMouseEvent* Event)
+{
+    if (!FEnteringByClick)
+        QLineEdit::mouseMoveEvent(Event);
+}
+
+void TPlaceholderEdit::mouseReleaseEvent(QMouseEvent* Event)
+{
+    if (!std::exchange(FEnteringByClick, false))
+        QLineEdit::mouseReleaseEvent(Event);
+}
