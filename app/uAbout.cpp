@@ -1,8 +1,9 @@
 #include "app/uAbout.h"
 
 #include "app/uHandlers.h"
+#include "app/widgets/uDialogFrame.h"
 
-TfrmAbout::TfrmAbout(QWidget* Owner) : QDialog(Owner)
+TfrmAbout::TfrmAbout(QWidget* Owner) : QDialog(Owner, DialogFrame)
 {
     setupUi(this);
     Bind(Button1, &QPushButton::clicked, this, &TfrmAbout::Button1Click);

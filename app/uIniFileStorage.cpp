@@ -31,8 +31,9 @@ TIniFileStorage::~TIniFileStorage()
     if (FReadOnly)
         return;
     QSaveFile File(QFile(FFileName).fileName());
+    // Left to commit, a flush that fails on a full disk would go unnoticed, and half a file would replace the old one.
     if (!File.open(QIODevice::WriteOnly) || File.write(QByteArray::fromStdString(FContent.Text())) < 0 ||
-        !File.commit())
+        !File.flush() || !File.commit())
         std::cerr << "Cannot write file " << FFileName << ". " << File.errorString().toStdString() << ".\n";
 }
 

@@ -1,18 +1,32 @@
 #include "app/uMessageBoxes.h"
 
+#include "app/widgets/uDialogFrame.h"
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
 // A message may quote a whole pasted line, and its button must stay on the screen.
 constexpr qsizetype MaxTextLength = 600;
 
-void ShowBox(QWidget* Owner, QMessageBox::Icon Icon, const QString& Caption, QString Text)
+constexpr QSize IconSize(32, 32);
+
+/// Qt's own is blurred on a high-resolution screen.
+QIcon StopIcon()
+{
+    return QIcon(":/pictures/stop.svg");
+}
+
+void ShowBox(QWidget* Owner, const QIcon& Icon, const QString& Caption, QString Text)
 {
     if (Text.size() > MaxTextLength)
         Text = Text.first(MaxTextLength / 2) + "..." + Text.last(MaxTextLength / 2);
-    QMessageBox Box(Icon, Caption, {}, QMessageBox::Ok, Owner);
+    QMessageBox Box(QMessageBox::NoIcon, Caption, {}, QMessageBox::NoButton, Owner);
+    Box.setWindowFlags(DialogFrame);
+    Box.setIconPixmap(Icon.pixmap(IconSize, Box.devicePixelRatio()));
+    Box.addButton(QMessageBox::Ok)->setIcon({});
     Box.setTextFormat(Qt::PlainText);
     Box.setText(Text);
     Box.exec();
@@ -25,15 +39,15 @@ void ShowException(const std::exception& Error)
     QString Text = Error.what();
     if (!Text.isEmpty() && Text.back() > '.')
         Text += '.';
-    ShowBox(QApplication::activeWindow(), QMessageBox::Critical, QApplication::applicationName(), Text);
+    ShowBox(QApplication::activeWindow(), StopIcon(), QApplication::applicationName(), Text);
 }
 
 void ShowParseError(QWidget* Owner)
 {
-    ShowBox(Owner, QMessageBox::Critical, "Error!", "Parse Error");
+    ShowBox(Owner, StopIcon(), "Error!", "Parse Error");
 }
 
 void ShowMessage(const QString& Text)
 {
-    ShowBox(nullptr, QMessageBox::NoIcon, QApplication::applicationName(), Text);
+    ShowBox(nullptr, {}, QApplication::applicationName(), Text);
 }

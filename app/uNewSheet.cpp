@@ -1,8 +1,9 @@
 #include "app/uNewSheet.h"
 
 #include "app/uHandlers.h"
+#include "app/widgets/uDialogFrame.h"
 
-TfrmNewSheet::TfrmNewSheet(QWidget* Owner) : QDialog(Owner)
+TfrmNewSheet::TfrmNewSheet(QWidget* Owner) : QDialog(Owner, DialogFrame)
 {
     setupUi(this);
     Bind(LV, &TListView::OnSelectItem, this, &TfrmNewSheet::LVSelectItem);
