@@ -23,8 +23,8 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build_preset NAME: configures and builds a preset of CMakePresets.json in build/NAME.
+# build_preset NAME [TARGET]: configures and builds a preset of CMakePresets.json in build/NAME.
 build_preset() {
     cmake --preset "$1" --log-level=WARNING >/dev/null
-    cmake --build "build/$1"
+    cmake --build "build/$1" --target "${2:-all}"
 }

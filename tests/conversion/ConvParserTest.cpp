@@ -1,5 +1,6 @@
+#include "common/uText.h"
 #include "conversion/uConvParser.h"
-#include "tests/support/uCases.h"
+#include "tests/support/uSandbox.h"
 
 class ConvParser : public testing::Test
 {
@@ -64,6 +65,17 @@ TEST_F(ConvParser, StoresValuesBeforeTheConversion)
 {
     Parser.Evaluate("x = 5 m to ft");
     EXPECT_THAT(Parser.GetVariables(), testing::IsSupersetOf({"x=5", "Ans=5"}));
+}
+
+TEST_F(ConvParser, GivesWhatTheReadmeSays)
+{
+    const std::string Readme = ReadFile(README);
+    const std::size_t Table = Readme.find("| line | result |");
+    const TStrings Rows = SplitLines(Readme.substr(Table, Readme.find("\n\n", Table) - Table));
+    ASSERT_GT(Rows.size(), 10U);
+    for (auto Row = Rows.begin() + 2; Row != Rows.end(); ++Row)
+        EXPECT_EQ(FormatNumber(Parser.Evaluate(GetWord(*Row, '`', 2))), Trim(GetWord(*Row, '|', 3))) << *Row;
+    EXPECT_EQ(ParseErrors, 0);
 }
 
 TEST(GetWord, CountsFieldsFromOne)
