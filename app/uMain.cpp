@@ -83,19 +83,19 @@ void TfrmMain::BindEvents()
         {mnuListVariables, &TfrmMain::mnuListVariablesClick},
         {mnuHelp, &TfrmMain::mnuHelpClick},
         {mnuAbout, &TfrmMain::mnuAboutClick},
-        {actCalculate, &TfrmMain::Calculate},
+        {actCalculate, &TfrmMain::actCalculateExecute},
         {actVCalc, &TfrmMain::actVCalcExecute},
     };
     for (const auto& [Action, Handler] : Commands)
         Bind(Action, &QAction::triggered, this, Handler);
 
-    Bind(edtInput, &TPlaceholderEdit::returnPressed, this, &TfrmMain::Calculate);
+    Bind(edtInput, &TPlaceholderEdit::returnPressed, this, &TfrmMain::edtInputKeyPress);
     Bind(edtInput, &TPlaceholderEdit::OnEnter, this, &TfrmMain::edtInputEnter);
     Bind(TabBar, &TTabBar::OnTabSelected, this, &TfrmMain::TabBarTabSelected);
     Bind(TabBar, &TTabBar::OnTabClosing, this, &TfrmMain::TabBarTabClosing);
     Bind(TabBar, &TTabBar::customContextMenuRequested, this, &TfrmMain::ShowTabMenu);
     Bind(Button2, &QPushButton::clicked, this, &TfrmMain::Button2Click);
-    Bind(new QShortcut(Qt::CTRL | Qt::Key_Tab, this), &QShortcut::activated, this, &TfrmMain::SelectNextTab);
+    Bind(new QShortcut(Qt::CTRL | Qt::Key_Tab, this), &QShortcut::activated, this, &TfrmMain::FormKeyDown);
 }
 
 void TfrmMain::FormCreate()
@@ -115,7 +115,7 @@ void TfrmMain::FormResize()
         PlaceKeypad();
 }
 
-void TfrmMain::SelectNextTab()
+void TfrmMain::FormKeyDown()
 {
     if (TabBar->count() > 0 && QGuiApplication::mouseButtons() == Qt::NoButton)
         TabBar->setCurrentIndex((TabBar->currentIndex() + 1) % TabBar->count());
@@ -132,12 +132,20 @@ void TfrmMain::actVCalcExecute()
         PlaceKeypad();
         VCalc->raise();
     }
-    VCalc->setVisible(actVCalc->isChecked());
+    SetShown(VCalc, actVCalc->isChecked());
 }
 
 void TfrmMain::PlaceKeypad()
 {
     VCalc->move(frameSize().width() - VCalc->width() - KeypadMargin, TopPanel->y() + TopPanel->height());
+}
+
+/// Qt would pass the focus of a vanishing control to a history, where the user's typing is lost.
+void TfrmMain::SetShown(QWidget* Control, bool Shown)
+{
+    if (!Shown && Control->isAncestorOf(focusWidget()))
+        edtInput->setFocus();
+    Control->setVisible(Shown);
 }
 
 void TfrmMain::ShowTabMenu(const QPoint& Position)
@@ -223,7 +231,7 @@ void TfrmMain::TabBarTabSelected()
     if (!Current)
         return; // the first tab is selected before it has its sheet
     for (const TSheetPanel& Sheet : FSheets)
-        Sheet.GetFrame()->setVisible(&Sheet == Current);
+        SetShown(Sheet.GetFrame(), &Sheet == Current);
     Current->GetFrame()->raise();
     UpdateVariables();
 }
@@ -264,7 +272,7 @@ void TfrmMain::mnuNewGraphSheetClick()
 
 void TfrmMain::mnuListVariablesClick()
 {
-    panelVariables->setVisible(mnuListVariables->isChecked());
+    SetShown(panelVariables, mnuListVariables->isChecked());
     UpdateVariables();
 }
 

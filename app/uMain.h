@@ -56,10 +56,15 @@ private:
     void BindEvents();
     void FormCreate();
     void FormResize();
-    void SelectNextTab();
+    /// Ctrl+Tab, wherever the focus is.
+    void FormKeyDown();
+    /// Enter.
+    void edtInputKeyPress() { Calculate(); }
     void edtInputEnter();
+    void actCalculateExecute() { Calculate(); }
     void actVCalcExecute();
     void PlaceKeypad();
+    void SetShown(QWidget* Control, bool Shown);
     void ShowTabMenu(const QPoint& Position);
     void mnuExitClick();
     void mnuAboutClick();

@@ -22,7 +22,7 @@ TLogLifetime::~TLogLifetime()
 void LogAssertErrorHandler(std::string_view Message, std::string_view File, int Line, const void* Address)
 {
     const TAssertMode Mode = LogObjectManager ? LogObjectManager->AssertMode() : amRaise;
-    if (Mode != amRaise)
+    if (Mode != amRaise && LogClient)
         LogClient->SendFmtError("Assertion Failed: %s\rFile: %s\rLine: %d\rAddress: %p",
                                 {Message, File, Line, Address});
     if (Mode != amSend)

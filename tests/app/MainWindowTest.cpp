@@ -85,6 +85,10 @@ TEST_F(MainWindow, TheKeypadTypesAndCalculates)
     Main->edtInput->setText("1e\u0301\U0001F600");
     ClickKeys("Backspace Backspace");
     EXPECT_EQ(Main->edtInput->text(), "1");
+
+    EXPECT_FALSE(Main->edtInput->hasFocus());
+    Click(Main->tbnVCalc);
+    EXPECT_TRUE(Main->edtInput->hasFocus());
 }
 
 TEST_F(MainWindow, SnapsToANearEdgeOfTheScreen)

@@ -17,10 +17,11 @@ inline void PrintTo(const QString& Text, std::ostream* Stream)
 /// A fixture with the main window open, whose program folder is the sandbox. It dismisses every message box.
 class TWindowFixture : public TSandbox, public QObject
 {
-protected:
+public:
     TWindowFixture();
     ~TWindowFixture() override;
 
+protected:
     /// Ends the run before, if any, and begins another.
     void Start();
 

@@ -14,7 +14,7 @@ std::string Outcome(const std::string& Lines)
     for (std::string Line; std::getline(Stream, Line, '|');) {
         Result = FormatNumber(Engine.Evaluate(Line));
         if (Engine.GetError())
-            Result = Result == "0" ? "fails" : "fails with " + Result;
+            Result = Result == "0" ? "fails" : Format("fails with %s", {Result});
         else if (Engine.GetPosition() <= Line.size())
             Result += " before " + Line.substr(Engine.GetPosition() - 1);
     }

@@ -31,10 +31,11 @@ struct THeardPacket
 /// the machine's settings, and all of PATH. Nothing of the user's is in reach.
 class TSandbox : public testing::Test
 {
-protected:
+public:
     TSandbox();
     ~TSandbox() override;
 
+protected:
     /// Runs the stand-in dispatcher, in place of the one before, and waits until it listens.
     void RunDispatcher(const QString& Mode = {});
     void KillDispatcher();
