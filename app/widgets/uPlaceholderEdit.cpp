@@ -20,7 +20,7 @@ public:
     }
 };
 
-bool StaysInWindow(const QFocusEvent& Event)
+bool ComesFromAnotherControl(const QFocusEvent& Event)
 {
     return Event.reason() != Qt::ActiveWindowFocusReason && Event.reason() != Qt::PopupFocusReason &&
            Event.reason() != Qt::MenuBarFocusReason;
@@ -44,14 +44,16 @@ void TPlaceholderEdit::focusInEvent(QFocusEvent* Event)
     setPlaceholderText({});
     QLineEdit::focusInEvent(Event);
     FEnteringByClick = Event->reason() == Qt::MouseFocusReason;
-    if (StaysInWindow(*Event))
+    if (ComesFromAnotherControl(*Event))
         emit OnEnter();
 }
 
 void TPlaceholderEdit::focusOutEvent(QFocusEvent* Event)
 {
     setPlaceholderText(FPlaceholder);
-    QLineEdit::focusOutEvent(Event);
+    // QLineEdit keeps its selection through a menu opened with the mouse, but not through one opened with Alt.
+    QFocusEvent ToPopup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QLineEdit::focusOutEvent(Event->reason() == Qt::MenuBarFocusReason ? &ToPopup : Event);
 }
 
 void TPlaceholderEdit::mousePressEvent(QMouseEvent* Event)

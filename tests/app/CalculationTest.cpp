@@ -12,6 +12,11 @@ TEST_F(Calculation, PutsARowOnTopAndSelectsTheLine)
     Click(Main->tbnCalculate);
     EXPECT_THAT(Rows(), ElementsAre("3|5|16.4041995", "2||0", "1|1,000×1,000|1,000,000"));
     EXPECT_EQ(Main->edtInput->selectedText(), "5 m to ft");
+
+    Press(Qt::Key_Alt);
+    ASSERT_TRUE(Main->MainMenu1->hasFocus());
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Main->edtInput->selectedText(), "5 m to ft");
 }
 
 TEST_F(Calculation, KeepsTheTextsForTheCopyCommands)
