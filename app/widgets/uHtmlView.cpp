@@ -58,7 +58,7 @@ void THtmlView::TakeFontFrom(const std::string& Header)
     FCache.clear();
 }
 
-/// Pages are taken to grow at the top. One that does not only starts with worse guesses of its rows' heights.
+/// Pages are taken to grow at the top. For any other change the counts are just worse guesses, until the rows are seen.
 void THtmlView::SetRowCount(int Count)
 {
     for (; RowCount() < Count; ++FTotalLines)

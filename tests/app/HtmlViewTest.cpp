@@ -114,6 +114,11 @@ TEST_F(HtmlView, ReachesEveryRowOfALongPage)
 TEST_F(HtmlView, LooksTheSameRowByRowAsWhenPaintedAfresh)
 {
     for (int Row = 0; Row < 14; ++Row) {
+        if (Row % 4 == 2)
+            QTest::keyClick(&View, Qt::Key_Down);
+        if (Row % 4 == 3)
+            QTest::keyClick(&View, Qt::Key_A, Qt::ControlModifier);
+        QCoreApplication::processEvents();
         AddRow(Repeat("x", Row * 7));
         View.LoadStrings(Page);
         QCoreApplication::processEvents();
