@@ -41,8 +41,9 @@ std::string ExceptionText(const std::type_info& Class, std::string_view Message,
 {
     const TCodeLocation Location = LocateCode(Address);
     const char* FullStop = Message.empty() || Message.ends_with('.') ? "" : ".";
-    const std::string Text = Format("Exception %s in module %s at %p.\r\n%s%s\r\n",
-                                    {ClassNameOf(Class), Location.Module, Location.Offset, Message, FullStop});
+    const std::string Text =
+        Format("Exception %s in module %s at %s.\r\n%s%s\r\n",
+               {ClassNameOf(Class), Location.Module, HexDigits(Location.Offset, 8), Message, FullStop});
     return std::string(CutText(Text, MaxExceptionText));
 }
 

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include <bit>
 #include <ctime>
 #include <dlfcn.h>
 
@@ -21,11 +20,9 @@ std::int32_t StandardTimeZoneBias()
 
 TCodeLocation LocateCode(const void* Address)
 {
-    const auto Less = [Address](std::uintptr_t Base) {
-        return std::bit_cast<const void*>(std::bit_cast<std::uintptr_t>(Address) - Base);
-    };
+    const auto Absolute = reinterpret_cast<std::uintptr_t>(Address);
     if (Dl_info Module{}; dladdr(Address, &Module) != 0)
         return {std::filesystem::path(Module.dli_fname).filename(),
-                Less(std::bit_cast<std::uintptr_t>(Module.dli_fbase))};
-    return {ExecutablePath().filename(), Address ? Less(4096) : nullptr};
+                Absolute - reinterpret_cast<std::uintptr_t>(Module.dli_fbase)};
+    return {ExecutablePath().filename(), Address ? Absolute - 4096 : 0};
 }

@@ -14,7 +14,7 @@ struct TCodeLocation
 {
     /// The file name, without its folder, of the program or library.
     std::string Module;
-    const void* Offset;
+    std::uintptr_t Offset;
 };
 
 /// An address in no module at all is put down to the running program.
