@@ -1,5 +1,5 @@
-// The default exception handler. An exception must not pass through Qt's own code, so every event handler of ours is
-// connected through Bind, and what escapes it is shown in the standard error box.
+// The default exception handler. An exception must not pass through Qt's own code, so every event handler that can
+// raise one is connected through Bind, and what escapes it is shown in the standard error box.
 #pragma once
 
 #include "app/uMessageBoxes.h"

@@ -127,7 +127,7 @@ std::string ColorizeTokens(TTokenQueue& Tokens)
 
 std::string RowHtml(std::size_t Number, std::string_view ColorExpr, std::string_view ResultText)
 {
-    return Format(R"(<tr><td width="5px" bgcolor="%s"><a href="copy:%d">%1:d</a></td><td>%s</td>)"
+    return Format(R"(<tr><td width="5px" bgcolor="%s"><a href="%s%d">%2:d</a></td><td>%s</td>)"
                   R"(<td><div align="right"><font color="%s">%s</font></div></td></tr>)",
-                  {GetColorHTML(ciGutter), Number, ColorExpr, GetColorHTML(ciResult), ResultText});
+                  {GetColorHTML(ciGutter), RowLinkPrefix, Number, ColorExpr, GetColorHTML(ciResult), ResultText});
 }

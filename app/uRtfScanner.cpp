@@ -18,10 +18,10 @@ TRtfToken TextToken(char Byte)
 
 std::optional<TRtfToken> TRtfScanner::Next()
 {
-    Take(FRest.find_first_not_of("\r\n"));
+    TakePrefix(FRest, FRest.find_first_not_of("\r\n"));
     if (FRest.empty() || FRest == "\\")
         return std::nullopt;
-    switch (const char First = Take(1).front()) {
+    switch (const char First = TakePrefix(FRest, 1).front()) {
     case '{':
         return TRtfToken{TRtfToken::tkOpen};
     case '}':
@@ -33,30 +33,24 @@ std::optional<TRtfToken> TRtfScanner::Next()
     }
 }
 
-std::string_view TRtfScanner::Take(std::size_t Count)
-{
-    const std::string_view Taken = FRest.substr(0, Count);
-    FRest.remove_prefix(Taken.size());
-    return Taken;
-}
-
 TRtfToken TRtfScanner::ControlWord()
 {
-    const std::string_view Name = Take(FRest.find_first_not_of(Letters));
+    const std::string_view Name = TakePrefix(FRest, FRest.find_first_not_of(Letters));
     const std::size_t SignLength = FRest.starts_with('-') ? 1 : 0;
     const std::size_t End = std::min(FRest.find_first_not_of("0123456789", SignLength), FRest.size());
-    const std::optional<int> Parameter = End > SignLength ? TryTextToInteger<int>(Take(End)) : std::nullopt;
+    const std::optional<int> Parameter =
+        End > SignLength ? TryTextToInteger<int>(TakePrefix(FRest, End)) : std::nullopt;
     SkipPrefix(FRest, " ");
     if (Name == "bin")
-        Take(std::max(Parameter.value_or(0), 0));
+        TakePrefix(FRest, std::max(Parameter.value_or(0), 0));
     return {TRtfToken::tkControl, Name, Parameter};
 }
 
 TRtfToken TRtfScanner::ControlSymbol()
 {
-    const std::string_view Symbol = Take(1);
+    const std::string_view Symbol = TakePrefix(FRest, 1);
     if (Symbol == "'")
-        return TextToken(static_cast<char>(TryTextToInteger<unsigned char>(Take(2), 16).value_or('?')));
+        return TextToken(static_cast<char>(TryTextToInteger<unsigned char>(TakePrefix(FRest, 2), 16).value_or('?')));
     if (Symbol == "\\" || Symbol == "{" || Symbol == "}")
         return TextToken(Symbol.front());
     return {TRtfToken::tkControl, Symbol == "\r" || Symbol == "\n" ? "par" : Symbol};

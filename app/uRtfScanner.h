@@ -22,7 +22,6 @@ public:
     std::optional<TRtfToken> Next();
 
 private:
-    std::string_view Take(std::size_t Count);
     TRtfToken ControlWord();
     TRtfToken ControlSymbol();
 

@@ -80,9 +80,7 @@ std::string Grouped(std::string_view Digits)
 
 std::string_view TakeDigits(std::string_view& Text)
 {
-    const std::string_view Digits = Text.substr(0, Text.find_first_not_of("0123456789"));
-    Text.remove_prefix(Digits.size());
-    return Digits;
+    return TakePrefix(Text, Text.find_first_not_of("0123456789"));
 }
 
 std::int64_t TakeExponent(std::string_view& Text)

@@ -40,6 +40,13 @@ bool SkipPrefix(std::string_view& Text, std::string_view Prefix)
     return true;
 }
 
+std::string_view TakePrefix(std::string_view& Text, std::size_t Count)
+{
+    const std::string_view Taken = Text.substr(0, Count);
+    Text.remove_prefix(Taken.size());
+    return Taken;
+}
+
 std::string_view CutText(std::string_view Text, std::size_t MaxBytes)
 {
     const auto ContinuesCharacter = [](char C) { return (C & 0xC0) == 0x80; };
@@ -57,8 +64,7 @@ std::vector<std::string> SplitLines(std::string_view Text)
 {
     std::vector<std::string> Lines;
     while (!Text.empty()) {
-        Lines.emplace_back(Text.substr(0, Text.find_first_of("\r\n")));
-        Text.remove_prefix(Lines.back().size());
+        Lines.emplace_back(TakePrefix(Text, Text.find_first_of("\r\n")));
         SkipPrefix(Text, "\r");
         SkipPrefix(Text, "\n");
     }

@@ -18,6 +18,9 @@ std::string_view Trim(std::string_view Text);
 /// Removes Prefix from the front of Text if it stands there, and tells whether it did.
 bool SkipPrefix(std::string_view& Text, std::string_view Prefix);
 
+/// Removes the first Count bytes of Text, or all if it has fewer, and gives them.
+std::string_view TakePrefix(std::string_view& Text, std::size_t Count);
+
 /// As much of the text as fits MaxBytes without splitting a character.
 std::string_view CutText(std::string_view Text, std::size_t MaxBytes);
 
