@@ -251,8 +251,13 @@ void TfrmMain::UpdateVariables()
         delete lbVariables->item(lbVariables->count() - 1);
     while (lbVariables->count() < std::ssize(Lines))
         (new QListWidgetItem(lbVariables))->setSizeHint({0, VariableHeight});
-    for (int Index = 0; Index < lbVariables->count(); ++Index)
-        lbVariables->item(Index)->setText(QString::fromStdString(Lines[Index]));
+    FListedVariables.resize(Lines.size());
+    for (int Index = 0; Index < std::ssize(Lines); ++Index) {
+        if (FListedVariables[Index] != Lines[Index]) {
+            FListedVariables[Index] = Lines[Index];
+            lbVariables->item(Index)->setText(QString::fromStdString(Lines[Index]));
+        }
+    }
 }
 
 void TfrmMain::New1Click()

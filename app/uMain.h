@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 class TConvParser;
 class TfrmAbout;
@@ -105,6 +106,8 @@ private:
     std::deque<TSheetPanel> FSheets;
     /// In upper case.
     std::set<std::string> FComponentNames;
+    /// The texts of lbVariables. Asking its items for them would slow every Enter on a sheet with many variables.
+    std::vector<std::string> FListedVariables;
     std::string LastExpression;
     std::string LastResult;
 };
