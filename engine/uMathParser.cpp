@@ -33,8 +33,6 @@ Extended Apply(char Operator, Extended Left, Extended Right)
         return Checked(Left * Right);
     case '/':
         return Divide(Left, Right);
-    case '^':
-        return Power(Left, Right);
     default:
         return Remainder(Left, Right);
     }
@@ -270,13 +268,21 @@ Extended TMathParser::SignedTerm()
 
 Extended TMathParser::Term()
 {
-    Extended Value = Factor();
-    while (LookIs('*') || LookIs('/') || LookIs('^') || LookIs('%')) {
+    Extended Value = PowerChain();
+    while (LookIs('*') || LookIs('/') || LookIs('%')) {
         const char Operator = GetLook();
         Match(Operator);
-        const Extended Operand = TryMatch('-') ? -Factor() : Factor();
+        const Extended Operand = TryMatch('-') ? -PowerChain() : PowerChain();
         Value = Apply(Operator, Value, Operand);
     }
+    return Value;
+}
+
+Extended TMathParser::PowerChain()
+{
+    Extended Value = Factor();
+    while (TryMatch('^'))
+        Value = Power(Value, TryMatch('-') ? -Factor() : Factor());
     return Value;
 }
 

@@ -34,7 +34,8 @@ using TTokenQueue = std::deque<std::string>;
 /// The expression engine. It computes while it reads, by recursive descent with one character of lookahead:
 ///
 ///     Expression = [Term] {("+" | "-") ["-"] Term}
-///     Term       = Factor {("*" | "/" | "^" | "%") ["-"] Factor}
+///     Term       = PowerChain {("*" | "/" | "%") ["-"] PowerChain}
+///     PowerChain = Factor {"^" ["-"] Factor}
 ///     Factor     = "(" Expression ")" | Ident | Number
 ///     Ident      = Name ["=" Expression | "(" Arguments ")" | "(" Parameters ")" "=" Body]
 ///
@@ -92,6 +93,7 @@ private:
     Extended Expression();
     Extended SignedTerm();
     Extended Term();
+    Extended PowerChain();
     Extended Factor();
     Extended Parenthesized();
     Extended Ident();

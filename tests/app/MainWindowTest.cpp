@@ -80,7 +80,7 @@ TEST_F(MainWindow, TheKeypadTypesAndCalculates)
     ClickKeys("1 Clear Backspace 7 mod 4 ^ 2 + sqrt( 9 ) = Backspace");
     EXPECT_EQ(Main->edtInput->text(), "7%4^2+sqrt(9)");
     ClickKeys("Calculate");
-    EXPECT_EQ(CopiedBy(Qt::Key_F1), "12");
+    EXPECT_EQ(CopiedBy(Qt::Key_F1), "10");
 
     Main->edtInput->setText("1e\u0301\U0001F600");
     ClickKeys("Backspace Backspace");

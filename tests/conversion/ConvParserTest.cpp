@@ -16,6 +16,7 @@ TEST_F(ConvParser, ConvertsEveryUnit)
                                             {"5 m   to  ft ", "16.4041995"},
                                             {"1/3 m to ft", "1.0936133"},
                                             {"1 mi to km", "1.609344"},
+                                            {"3*10^3 m to km", "3"},
                                             {"1 yd to inches", "36"},
                                             {"12 \" to cm", "30.48"},
                                             {"100 c to fahrenheit", "212"},
