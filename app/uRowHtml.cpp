@@ -62,9 +62,6 @@ public:
         }
         if (Skip("="))
             SkipExpression();
-        // A one-token exponent takes a closing parenthesis up with it.
-        if (FNext == 1)
-            Skip(")");
         return FNext;
     }
 

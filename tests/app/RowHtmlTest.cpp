@@ -44,7 +44,8 @@ TEST_F(RowHtmlText, MakesUpThePage)
 TEST_F(RowHtmlText, RaisesTheWholeExponent)
 {
     for (const auto& [Line, Shown] : TCases{{"2^3+1", "2[3]+1"},
-                                            {"(2^3)+1", "(2[3)]+1"},
+                                            {"(2^3)+1", "(2[3])+1"},
+                                            {"-2^2", "(-2[2])"},
                                             {"2^3^2", "2[3][2]"},
                                             {"(2^-2)*3", "(2[-2])&#215;3"},
                                             {"27^(1/3)+1", "27[(1&#247;3)]+1"},
@@ -68,6 +69,7 @@ TEST_F(RowHtmlText, ColorsParenthesesByDepth)
         return Colors.join(' ');
     };
     EXPECT_EQ(ColorsOf(Colorized("((((((1))")), "C08000 4D6982 AB74CD 8F3D40 A8B617 C08000 C08000 A8B617");
+    EXPECT_EQ(ColorsOf(Colorized("(x^2)+(1)")), "C08000 C08000 C08000 C08000");
     TTokenQueue Unbalanced{")", ")", "("};
     EXPECT_EQ(ColorsOf(ColorizeTokens(Unbalanced).c_str()), "A8B617 8F3D40 8F3D40");
 }
