@@ -306,6 +306,9 @@ Extended TMathParser::Ident()
     std::string Name = GetName();
     // The old value is not read for an assignment, so one that no longer reads back can still be replaced.
     if (TryMatch('=')) {
+        // Expression would read nothing and give 0, so that a slip such as "x == 3" would wipe the variable.
+        if (IsOperator(FLook) && !LookIs('+') && !LookIs('-'))
+            Expected("<Expression>");
         const Extended Value = Expression();
         SetVariable(Name, Value);
         return Value;

@@ -129,6 +129,13 @@ TEST(MathParser, KeepsVariables)
     EXPECT_THAT(Engine.GetVariables(), ElementsAre("PI=3", "e=2.71828182845905", "x=2", "Ans=3"));
 }
 
+TEST(MathParser, AMistypedAssignmentStoresNothing)
+{
+    for (const std::string Line : {"x == 3", "x = *2", "x = /2", "x = ^2", "x = %2", "x = y = *2"})
+        ExpectOutcomes({{Line, "fails"}, {"x = 7|" + Line + "|x", "7"}});
+    ExpectOutcomes({{"x = 7|x = -2|x", "-2"}, {"x = 7|x = +3|x", "3"}});
+}
+
 TEST(MathParser, AnEmptyTextOnlyClearsTheFlag)
 {
     TMathParser Engine;
