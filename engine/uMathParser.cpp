@@ -356,6 +356,9 @@ Extended TMathParser::EvaluateBody(const TDynamicFunction& Function, TArguments 
         Error("Too many arguments for " + Quoted(Function.Name));
 
     TMathParser Engine;
+    // A parameter hides the constant of its name, also when it gets no argument.
+    for (const std::string& Param : Function.Params)
+        Engine.FVariables.Remove(Param);
     for (std::size_t Index = 0; Index < Arguments.size(); ++Index)
         Engine.SetVariable(Function.Params[Index], Arguments[Index]);
     const Extended Value = Engine.Evaluate(Function.Body);

@@ -18,3 +18,14 @@ void TVariableList::Set(std::string_view Name, std::string_view Value)
         FLines.emplace_back();
     FLines[Entry->second] = Format("%s=%s", {Name, Value});
 }
+
+void TVariableList::Remove(std::string_view Name)
+{
+    const auto Removed = FLineOfName.extract(UpperCase(Name));
+    if (!Removed)
+        return;
+    FLines.erase(FLines.begin() + static_cast<std::ptrdiff_t>(Removed.mapped()));
+    for (auto& [Other, Line] : FLineOfName)
+        if (Line > Removed.mapped())
+            --Line;
+}

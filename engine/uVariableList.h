@@ -16,6 +16,8 @@ public:
 
     /// A name that is there already keeps its place and takes the new spelling.
     void Set(std::string_view Name, std::string_view Value);
+    /// Does nothing if there is no such name.
+    void Remove(std::string_view Name);
 
 private:
     std::vector<std::string> FLines;
