@@ -18,12 +18,28 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyledItemDelegate>
 
 namespace {
 
 constexpr const char* FirstSheetName = "default";
 constexpr int KeypadMargin = 5;
 constexpr int VariableHeight = 16;
+
+/// Shortens a line of the variables panel where that hides least of the value's magnitude: in the middle if it has an
+/// exponent, and otherwise at the end.
+class TVariableDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* Option, const QModelIndex& Index) const override
+    {
+        QStyledItemDelegate::initStyleOption(Option, Index);
+        Option->textElideMode = Option->text.section('=', 1).contains('E') ? Qt::ElideMiddle : Qt::ElideRight;
+    }
+};
 
 void CopyToClipboard(const std::string& Bytes)
 {
@@ -54,6 +70,7 @@ void TfrmMain::CompleteLayout()
     tbnCalculate->setDefaultAction(actCalculate);
     tbnVCalc->setDefaultAction(actVCalc);
     actVCalc->setShortcuts({Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter});
+    lbVariables->setItemDelegate(new TVariableDelegate(lbVariables));
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");

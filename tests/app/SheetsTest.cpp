@@ -91,6 +91,22 @@ TEST_F(Sheets, HaveTheirOwnVariables)
     EXPECT_EQ(View().width(), FullWidth);
 }
 
+TEST_F(Sheets, AShortenedVariableStillShowsItsMagnitude)
+{
+    const auto PictureAfter = [this](const std::string& Line) {
+        Enter(Line.c_str());
+        return Main->lbVariables->viewport()
+            ->grab(Main->lbVariables->visualItemRect(Main->lbVariables->item(2)))
+            .toImage();
+    };
+    for (const auto& [Line, Tenfold] :
+         TCases{{"rate = -1/7^20", "rate = -10/7^20"}, {"PAYMENT = 1000/7", "PAYMENT = 10000/7"}}) {
+        Start();
+        Choose(Main->mnuListVariables);
+        EXPECT_NE(PictureAfter(Line), PictureAfter(Tenfold)) << Line;
+    }
+}
+
 TEST_F(Sheets, WithoutATabTheirCommandsDoNothing)
 {
     Main->TabBar->removeTab(0);
