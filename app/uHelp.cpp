@@ -1,8 +1,8 @@
 #include "app/uHelp.h"
 
-#include "app/uFiles.h"
+#include "app/files/uFiles.h"
+#include "app/files/uRichText.h"
 #include "app/uHandlers.h"
-#include "app/uRichText.h"
 
 TfrmHelp::TfrmHelp(const std::filesystem::path& ProgramFolder, QWidget* Owner) : QDialog(Owner)
 {

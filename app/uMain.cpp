@@ -1,9 +1,9 @@
 #include "app/uMain.h"
 
+#include "app/files/uFiles.h"
 #include "app/uAbout.h"
 #include "app/uColorSettings.h"
 #include "app/uEditFrame.h"
-#include "app/uFiles.h"
 #include "app/uGraphFrame.h"
 #include "app/uHandlers.h"
 #include "app/uHelp.h"

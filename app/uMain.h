@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/uIniFileStorage.h"
+#include "app/files/uIniFileStorage.h"
 #include "app/uSheetPanel.h"
 #include "ui_Main.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/uSheetFile.h"
+#include "app/files/uSheetFile.h"
 
 #include <QWidget>
 

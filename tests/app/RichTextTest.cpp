@@ -1,4 +1,4 @@
-#include "app/uRichText.h"
+#include "app/files/uRichText.h"
 #include "tests/support/uCases.h"
 
 #include <QTextBlock>

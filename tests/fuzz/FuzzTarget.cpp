@@ -1,11 +1,11 @@
 // The libFuzzer target for everything that reads outside input. PILVO_FUZZ_READER names the reader; see scripts/fuzz.
 
+#include "app/files/uIniText.h"
+#include "app/files/uRichText.h"
+#include "app/files/uSheetFile.h"
 #include "app/uApplication.h"
 #include "app/uColorSettings.h"
-#include "app/uIniText.h"
-#include "app/uRichText.h"
 #include "app/uRowHtml.h"
-#include "app/uSheetFile.h"
 #include "app/widgets/uHtmlCell.h"
 #include "common/uAssert.h"
 #include "common/uFormat.h"

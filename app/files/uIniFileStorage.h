@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/uIniText.h"
+#include "app/files/uIniText.h"
 
 #include <filesystem>
 

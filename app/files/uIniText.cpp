@@ -1,4 +1,4 @@
-#include "app/uIniText.h"
+#include "app/files/uIniText.h"
 
 #include "common/uFormat.h"
 #include "common/uText.h"

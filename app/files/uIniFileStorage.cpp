@@ -1,6 +1,6 @@
-#include "app/uIniFileStorage.h"
+#include "app/files/uIniFileStorage.h"
 
-#include "app/uFiles.h"
+#include "app/files/uFiles.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "app/uSheetFile.h"
+#include "app/files/uSheetFile.h"
 
 #include "common/uFormat.h"
 

@@ -1,4 +1,4 @@
-#include "app/uFiles.h"
+#include "app/files/uFiles.h"
 
 #include "common/uFormat.h"
 

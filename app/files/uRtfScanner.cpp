@@ -1,4 +1,4 @@
-#include "app/uRtfScanner.h"
+#include "app/files/uRtfScanner.h"
 
 #include "common/uNumberText.h"
 #include "common/uText.h"

@@ -1,6 +1,6 @@
-#include "app/uRichText.h"
+#include "app/files/uRichText.h"
 
-#include "app/uRtfScanner.h"
+#include "app/files/uRtfScanner.h"
 #include "common/uFormat.h"
 
 #include <QStringDecoder>
