@@ -4,9 +4,10 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # install_packages PURPOSE...: installs what packages.txt lists for these purposes and the machine lacks.
 install_packages() {
-    local purpose package wanted=() missing=() as_root=()
+    local release purpose package wanted=() missing=() as_root=()
+    release=$(grep -so '^[0-9]\+' /etc/debian_version || true)
     for purpose in "$@"; do
-        read -ra wanted -d '' < <(sed -n "s/^$purpose //p" scripts/packages.txt) || true
+        read -ra wanted -d '' < <(sed -nE "s#^$purpose(/$release)? ##p" scripts/packages.txt) || true
         for package in "${wanted[@]}"; do
             [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
         done

@@ -60,8 +60,8 @@ TEST_F(Platform, AStartedProgramIsDetachedAndSeesItsWordsAsTheyAre)
     const TFileDescriptor Inheritable(socket(AF_UNIX, SOCK_STREAM, 0));
     const std::optional<pid_t> Process = StartProcess(R"(StandInDispatcher "two words" $HOME;x)"); // lies beside us
     ASSERT_TRUE(Process);
-    ASSERT_TRUE(WaitForInputIdle(
-        *Process, [] { return bool(FindStandIn()); }, 60s));
+    const auto Listens = [] { return bool(FindStandIn()); };
+    ASSERT_TRUE(WaitForInputIdle(*Process, Listens, 60s));
 
     using namespace std::string_literals;
     EXPECT_THAT(ReadFile(Format("/proc/%d/cmdline", {*Process})), testing::EndsWith("\0two words\0$HOME;x\0"s));
@@ -72,8 +72,8 @@ TEST_F(Platform, AStartedProgramIsDetachedAndSeesItsWordsAsTheyAre)
         EXPECT_NE(std::filesystem::read_symlink(Entry, Closed), Socket);
 
     kill(*Process, SIGKILL);
-    EXPECT_TRUE(WaitForInputIdle(
-        *Process, [] { return false; }, 60s));
+    const auto Never = [] { return false; };
+    EXPECT_TRUE(WaitForInputIdle(*Process, Never, 60s));
 }
 
 TEST_F(Platform, AHandleStandsForOneListener)
