@@ -398,6 +398,7 @@ void TfrmMain::SaveSettings()
 {
     for (const auto& [Key, Value] : ColorSettings)
         AppStore.WriteString(Key, ColorToText(*Value));
+    AppStore.Flush(); // a signal or a lost display ends the program without its destructors
 }
 
 void TfrmMain::mnuOptionsClick()

@@ -15,6 +15,14 @@ void Check(bool Succeeded, const QFile& File)
         throw EFileOpenError(File.filesystemFileName(), File.errorString().toStdString());
 }
 
+/// A pipe may never open and a device may never end, so neither is tried.
+void OpenRegular(QFile& File)
+{
+    if (const QFileInfo Info(File); Info.exists() && !Info.isFile())
+        throw EFileOpenError(File.filesystemFileName(), "Not a regular file");
+    Check(File.open(QIODevice::ReadOnly), File);
+}
+
 } // namespace
 
 EFileOpenError::EFileOpenError(const std::filesystem::path& FileName, std::string_view Reason)
@@ -24,7 +32,7 @@ EFileOpenError::EFileOpenError(const std::filesystem::path& FileName, std::strin
 std::string ReadWholeFile(const std::filesystem::path& FileName)
 {
     QFile File(FileName);
-    Check(File.open(QIODevice::ReadOnly), File);
+    OpenRegular(File);
     const QByteArray Bytes = File.readAll();
     Check(File.error() == QFile::NoError, File);
     return Bytes.toStdString();
@@ -33,7 +41,7 @@ std::string ReadWholeFile(const std::filesystem::path& FileName)
 std::string ReadExclusively(const std::filesystem::path& FileName, std::size_t Count)
 {
     QFile File(FileName);
-    Check(File.open(QIODevice::ReadOnly), File);
+    OpenRegular(File);
     if (flock(File.handle(), LOCK_EX | LOCK_NB) != 0)
         throw EFileOpenError(FileName, qt_error_string().toStdString());
     return File.read(static_cast<qint64>(Count)).toStdString();

@@ -1,3 +1,4 @@
+// Reading regular files, also through a link. Anything else raises EFileOpenError.
 #pragma once
 
 #include "common/uExceptions.h"

@@ -6,8 +6,36 @@
 #include <QSaveFile>
 
 #include <iostream>
+#include <sys/stat.h>
+#include <tuple>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+TIniText ReadIniFile(const fs::path& FileName)
+{
+    const std::string Bytes = ReadWholeFile(FileName);
+    // No section would be found in it, and so a rewrite would leave it empty.
+    if (Bytes.starts_with("\xFF\xFE") || Bytes.starts_with("\xFE\xFF"))
+        throw EFileOpenError(FileName, "Its encoding is UTF-16");
+    return TIniText(Bytes);
+}
+
+/// Opens the file with the group and the owner of the one that it will replace, each as far as the system allows.
+bool OpenReplacement(QSaveFile& File)
+{
+    if (!File.open(QIODevice::WriteOnly))
+        return false;
+    if (struct stat Old = {}; stat(QFile::encodeName(File.fileName()).constData(), &Old) == 0) {
+        std::ignore = fchown(File.handle(), -1, Old.st_gid);
+        std::ignore = fchown(File.handle(), Old.st_uid, -1);
+    }
+    return true;
+}
+
+} // namespace
 
 TIniFileStorage::TIniFileStorage(fs::path FileName, std::string DefaultSection)
     : FFileName(std::move(FileName)), FDefaultSection(std::move(DefaultSection))
@@ -19,7 +47,7 @@ TIniFileStorage::TIniFileStorage(fs::path FileName, std::string DefaultSection)
     // The permission bit, unlike a test for access, also holds for root.
     FReadOnly = (Status.permissions() & fs::perms::owner_write) == fs::perms::none;
     try {
-        FContent = TIniText(ReadWholeFile(FFileName));
+        FContent = ReadIniFile(FFileName);
     } catch (const EFileOpenError& Error) {
         FReadOnly = true;
         std::cerr << Error.what() << ". Settings will not be saved.\n";
@@ -28,12 +56,17 @@ TIniFileStorage::TIniFileStorage(fs::path FileName, std::string DefaultSection)
 
 TIniFileStorage::~TIniFileStorage()
 {
+    Flush();
+}
+
+void TIniFileStorage::Flush() const
+{
     if (FReadOnly)
         return;
     QSaveFile File(QFile(FFileName).fileName());
     // Left to commit, a flush that fails on a full disk would go unnoticed, and half a file would replace the old one.
-    if (!File.open(QIODevice::WriteOnly) || File.write(QByteArray::fromStdString(FContent.Text())) < 0 ||
-        !File.flush() || !File.commit())
+    if (!OpenReplacement(File) || File.write(QByteArray::fromStdString(FContent.Text())) < 0 || !File.flush() ||
+        !File.commit())
         std::cerr << "Cannot write file " << FFileName << ". " << File.errorString().toStdString() << ".\n";
 }
 

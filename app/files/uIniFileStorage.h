@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-/// A settings file, read when this object is made and replaced as a whole when it is destroyed. A file that is
+/// A settings file, read when this object is made and replaced as a whole by Flush and on destruction. A file that is
 /// read-only, or that is there but cannot be read, is left alone. Failures go to standard error.
 class TIniFileStorage
 {
@@ -16,6 +16,7 @@ public:
 
     std::string ReadString(std::string_view Key, std::string_view Default) const;
     void WriteString(std::string_view Key, std::string_view Value);
+    void Flush() const;
 
 private:
     std::filesystem::path FFileName;

@@ -3,9 +3,12 @@
 #include "tests/app/uWindowFixture.h"
 
 #include <QColorDialog>
+#include <QFileInfo>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -37,7 +40,7 @@ protected:
     const fs::path File = Folder / "Pilvo.ini";
 };
 
-TEST_F(Settings, AreWrittenAtExitOnceTheyWereConfirmed)
+TEST_F(Settings, AreWrittenWhenConfirmedAndAtExit)
 {
     ChooseGutter("Red", Qt::Key_Escape);
     EXPECT_EQ(GutterColor, clBlack);
@@ -46,9 +49,10 @@ TEST_F(Settings, AreWrittenAtExitOnceTheyWereConfirmed)
 
     Start();
     ChooseGutter("Scroll");
-    EXPECT_EQ(ReadFile(File), "");
-    EXPECT_EQ(FileAfterExit(), "[Settings]\r\nOperatorColor=clBlack\r\nBracketColor=clBlack\r\n"
-                               "GutterColor=clScrollBar\r\nResultColor=clBlack\r\n\r\n");
+    const std::string Confirmed = "[Settings]\r\nOperatorColor=clBlack\r\nBracketColor=clBlack\r\n"
+                                  "GutterColor=clScrollBar\r\nResultColor=clBlack\r\n\r\n";
+    EXPECT_EQ(ReadFile(File), Confirmed);
+    EXPECT_EQ(FileAfterExit(), Confirmed);
 }
 
 TEST_F(Settings, ARewriteKeepsWhatIsNotOurs)
@@ -93,6 +97,47 @@ TEST_F(Settings, AFileThatCouldNotBeReadIsNotOverwritten)
     fs::remove(File);
     WriteFile(File, "; readable again");
     EXPECT_EQ(FileAfterExit(), "; readable again");
+}
+
+TEST_F(Settings, AFileInUtf16IsLeftAlone)
+{
+    using namespace std::string_literals;
+    for (const std::string& Content : {"\xFF\xFE[\0S\0]\0"s, "\xFE\xFF\0[\0S\0]"s}) {
+        testing::internal::CaptureStderr();
+        StartWith(Content);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("UTF-16"));
+        ChooseGutter("Red");
+        EXPECT_EQ(FileAfterExit(), Content);
+    }
+}
+
+TEST_F(Settings, APipeIsNeitherReadNorReplaced)
+{
+    Main.reset();
+    for (const fs::path& Pipe : {File, Folder / "Documentation.rtf"}) {
+        fs::remove(Pipe);
+        ASSERT_EQ(mkfifo(Pipe.c_str(), 0600), 0);
+    }
+    Start();
+    EXPECT_THAT(Boxes(), ElementsAre(testing::EndsWith("Documentation.rtf\". Not a regular file.")));
+    Main.reset();
+    EXPECT_TRUE(fs::is_fifo(File));
+}
+
+TEST_F(Settings, ARewriteFollowsALinkAndKeepsTheOwner)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can give a file away";
+    Main.reset();
+    fs::rename(File, "linked.ini");
+    fs::create_symlink("linked.ini", File);
+    ASSERT_EQ(chown("linked.ini", 1234, 4321), 0);
+    StartWith("[Other]");
+    Main.reset();
+
+    EXPECT_EQ(ReadFile("linked.ini"), "[Other]\r\n\r\n");
+    EXPECT_EQ(QFileInfo(File).ownerId(), 1234U);
+    EXPECT_EQ(QFileInfo(File).groupId(), 4321U);
 }
 
 TEST_F(Settings, AFailedWriteLeavesTheOldFile)
