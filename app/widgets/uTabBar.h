@@ -24,6 +24,8 @@ protected:
     void paintEvent(QPaintEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
+    /// Taken for a press, the second click would close the tab that has slid under the pointer.
+    void mouseDoubleClickEvent(QMouseEvent* /*Event*/) override {}
 
 private:
     QRect CloseButtonRect(int Tab) const;

@@ -63,6 +63,14 @@ TEST_F(Sheets, CloseOnTheReleaseOfTheirButton)
     EXPECT_EQ(Tabs(), "default Sheet2 [Sheet4]");
 }
 
+TEST_F(Sheets, ADoubleClickClosesOne)
+{
+    NewSheet();
+    NewSheet();
+    QTest::mouseDClick(Main->windowHandle(), Qt::LeftButton, {}, Main->TabBar->mapTo(Main.get(), CloseButton(1)));
+    EXPECT_EQ(Tabs(), "default [Sheet2]");
+}
+
 TEST_F(Sheets, ARightClickOpensTheMenuAndSelectsNothing)
 {
     NewSheet();
