@@ -160,9 +160,15 @@ void TfrmMain::PlaceKeypad()
 /// Qt would pass the focus of a vanishing control to a history, where the user's typing is lost.
 void TfrmMain::SetShown(QWidget* Control, bool Shown)
 {
-    if (!Shown && Control->isAncestorOf(focusWidget()))
-        edtInput->setFocus();
+    if (!Shown)
+        TakeFocusFrom(Control);
     Control->setVisible(Shown);
+}
+
+void TfrmMain::TakeFocusFrom(const QWidget* Control)
+{
+    if (Control->isAncestorOf(focusWidget()))
+        edtInput->setFocus();
 }
 
 void TfrmMain::ShowTabMenu(const QPoint& Position)
@@ -250,6 +256,7 @@ void TfrmMain::TabBarTabSelected()
     for (const TSheetPanel& Sheet : FSheets)
         SetShown(Sheet.GetFrame(), &Sheet == Current);
     Current->GetFrame()->raise();
+    TakeFocusFrom(VCalc); // which the sheet now covers
     UpdateVariables();
 }
 

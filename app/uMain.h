@@ -66,6 +66,7 @@ private:
     void actVCalcExecute();
     void PlaceKeypad();
     void SetShown(QWidget* Control, bool Shown);
+    void TakeFocusFrom(const QWidget* Control);
     void ShowTabMenu(const QPoint& Position);
     void mnuExitClick();
     void mnuAboutClick();

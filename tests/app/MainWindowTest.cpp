@@ -91,6 +91,18 @@ TEST_F(MainWindow, TheKeypadTypesAndCalculates)
     EXPECT_TRUE(Main->edtInput->hasFocus());
 }
 
+TEST_F(MainWindow, ACoveredKeypadGivesUpTheKeyboard)
+{
+    for (const Qt::Key Key : {Qt::Key_N, Qt::Key_Tab}) {
+        Click(Main->tbnVCalc);
+        ClickKeys("7");
+        ASSERT_FALSE(Main->edtInput->hasFocus());
+        Press(Key, Qt::ControlModifier);
+        EXPECT_TRUE(Main->edtInput->hasFocus()) << Key;
+        Click(Main->tbnVCalc);
+    }
+}
+
 TEST_F(MainWindow, SnapsToANearEdgeOfTheScreen)
 {
     const QRect Screen = Main->screen()->availableGeometry();
