@@ -3,6 +3,7 @@
 #include "app/widgets/uDialogFrame.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -10,6 +11,9 @@ namespace {
 
 // A message may quote a whole pasted line, and its button must stay on the screen.
 constexpr qsizetype MaxTextLength = 600;
+
+// Qt makes room for the caption, but too little for the icon and the buttons that a window manager puts beside it.
+constexpr int MinTextWidth = 140;
 
 constexpr QSize IconSize(32, 32);
 
@@ -29,6 +33,8 @@ void ShowBox(QWidget* Owner, const QIcon& Icon, const QString& Caption, QString 
     Box.addButton(QMessageBox::Ok)->setIcon({});
     Box.setTextFormat(Qt::PlainText);
     Box.setText(Text);
+    if (auto* Grid = qobject_cast<QGridLayout*>(Box.layout()))
+        Grid->setColumnMinimumWidth(Grid->columnCount() - 1, MinTextWidth);
     Box.exec();
 }
 

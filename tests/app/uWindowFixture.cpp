@@ -95,7 +95,10 @@ bool TWindowFixture::eventFilter(QObject* Watched, QEvent* Event)
     if (const auto* Box = qobject_cast<QMessageBox*>(Dialog)) {
         EXPECT_EQ(Box->textFormat(), Qt::PlainText);
         FBoxes.push_back((Box->windowTitle() + ": " + Box->text()).toStdString());
-        QTimer::singleShot(0, Dialog, [Dialog] { QTest::keyClick(Dialog, Qt::Key_Return); });
+        QTimer::singleShot(0, Dialog, [Dialog] {
+            EXPECT_GE(Dialog->width(), 180) << "A window manager's buttons would leave no room for the caption";
+            QTest::keyClick(Dialog, Qt::Key_Return);
+        });
     } else if (OnDialog) {
         QTimer::singleShot(0, Dialog, [this, Dialog] { std::exchange(OnDialog, nullptr)(*Dialog); });
     }
