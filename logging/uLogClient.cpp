@@ -69,6 +69,7 @@ TLogClient::TLogClient(QObject* Owner) : QObject(Owner), FTimeZoneBias(StandardT
 
 TLogClient::~TLogClient()
 {
+    FDestroying = true;
     TLogClient::Disconnect();
     LogObjectManager->RemoveLogClient(this);
 }
@@ -86,7 +87,7 @@ void TLogClient::SetEnabled(bool Value)
 {
     FEnabled = Value;
     if (Value)
-        FTimedOut = false;
+        FGaveUp = false;
 }
 
 // ---- The senders ----
@@ -255,10 +256,20 @@ std::string TLogClient::GetDispatcherCaption() const
     return std::string(DispatcherCaption);
 }
 
+TWindowHandle TLogClient::FindDispatcherWindow()
+{
+    // The destructor no longer reaches a subclass's getters, so its disconnect goes by the names that they last gave.
+    if (!FDestroying) {
+        FDispatcherClassName = GetDispatcherClassName();
+        FDispatcherCaption = GetDispatcherCaption();
+    }
+    return FindTopLevelWindow(FDispatcherClassName, FDispatcherCaption);
+}
+
 TWindowHandle TLogClient::FindDispatcher(bool Launch)
 {
-    TWindowHandle Wnd = FindTopLevelWindow(GetDispatcherClassName(), GetDispatcherCaption());
-    if (Wnd || !Launch)
+    TWindowHandle Wnd = FindDispatcherWindow();
+    if (Wnd || !Launch || FGaveUp)
         return Wnd;
 
     std::string Path = ReadMachineSetting(DispatcherKey, GetDispatcherPathValueName());
@@ -276,8 +287,8 @@ void TLogClient::LaunchDispatcher(const std::string& Path, TWindowHandle& Wnd)
         FEnabled = false;
         return;
     }
-    const auto Listens = [this] { return bool(FindTopLevelWindow(GetDispatcherClassName(), GetDispatcherCaption())); };
-    if (!WaitForInputIdle(*Process, Listens, NextDeadline()))
+    const auto Listens = [this] { return bool(FindDispatcherWindow()); };
+    if (!WaitForInputIdle(*Process, Listens, NextDeadline()) || !Listens())
         GiveUp();
     Wnd = FindThreadDispatcherWindow(*Process); // a process has the id of its primary thread
     Connect();
@@ -295,17 +306,17 @@ TWindowHandle TLogClient::FindThreadDispatcherWindow(pid_t ThreadId)
     return LogFoundDispatcherWnd;
 }
 
-/// After one timeout nothing is waited for again, not even the control messages that ignore Enabled: a frozen
-/// dispatcher stalls the user once.
 QDeadlineTimer TLogClient::NextDeadline() const
 {
-    return FTimedOut ? 0s : LongestWait;
+    return FGaveUp ? 0s : LongestWait;
 }
 
+/// From now on nothing is started or waited for, not even for the control messages that ignore Enabled: a dispatcher
+/// that is frozen or never listens stalls the user once.
 void TLogClient::GiveUp()
 {
     FEnabled = false;
-    FTimedOut = true;
+    FGaveUp = true;
 }
 
 // ---- The connection ----
@@ -405,7 +416,8 @@ std::int32_t TLogClient::SendMsgEx(TLogMessageType MsgType, std::string_view Msg
 bool TLogClient::DoSendMsg(TLogMessageType MsgType, std::string_view Msg, std::string_view Details,
                            std::string_view TypeName, TLogTimeStamp TimeStamp, bool& Handled)
 {
-    if (!FOnSendMsg)
+    const std::shared_ptr<TLogSendMsgEvent> Handler = FOnSendMsg;
+    if (!*Handler)
         return false;
     if (FConnected)
         Disconnect();
@@ -414,7 +426,7 @@ bool TLogClient::DoSendMsg(TLogMessageType MsgType, std::string_view Msg, std::s
 
     TLogClientMsgData Data = MessageData(MsgType, Msg, TypeName, TimeStamp);
     Data.Details = SplitLines(Details);
-    FOnSendMsg(*this, Data, Handled);
+    (*Handler)(*this, Data, Handled);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,7 @@ class TLogClient : public QObject
     Q_PROPERTY(std::string HexNumPrefix MEMBER HexNumPrefix)
     Q_PROPERTY(int HexViewWidth MEMBER HexViewWidth)
     Q_PROPERTY(char QuoteChar MEMBER QuoteChar)
-    Q_PROPERTY(TLogSendMsgEvent OnSendMsg MEMBER FOnSendMsg WRITE SetOnSendMsg)
+    Q_PROPERTY(TLogSendMsgEvent OnSendMsg READ OnSendMsg WRITE SetOnSendMsg)
 
 public:
     explicit TLogClient(QObject* Owner = nullptr);
@@ -41,7 +42,8 @@ public:
     virtual void SetDestinationDetails(const std::string& Value);
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool Value);
-    void SetOnSendMsg(TLogSendMsgEvent Handler) { FOnSendMsg = std::move(Handler); }
+    const TLogSendMsgEvent& OnSendMsg() const { return *FOnSendMsg; }
+    void SetOnSendMsg(TLogSendMsgEvent Handler) { FOnSendMsg = std::make_shared<TLogSendMsgEvent>(std::move(Handler)); }
 
     std::string Category;
     TColor CategoryColor = clWindow;
@@ -104,6 +106,7 @@ private:
     void CacheProcessName();
     void OpenConnection();
     void SendConnect();
+    TWindowHandle FindDispatcherWindow();
     QDeadlineTimer NextDeadline() const;
     void GiveUp();
 
@@ -122,10 +125,14 @@ private:
     std::string FComputerName;
     std::string FProcessName;
     bool FEnabled = true;
-    bool FTimedOut = false;
+    bool FGaveUp = false;
+    bool FDestroying = false;
     std::int32_t FTimeZoneBias;
-    TLogSendMsgEvent FOnSendMsg;
+    /// Shared with a running call, during which the handler may unassign or replace itself.
+    std::shared_ptr<TLogSendMsgEvent> FOnSendMsg = std::make_shared<TLogSendMsgEvent>();
     std::string FDestinationDetails;
+    std::string FDispatcherClassName;
+    std::string FDispatcherCaption;
     TWindowHandle FDispatcherWnd;
 };
 

@@ -115,12 +115,33 @@ TEST_F(Connection, SwitchesOffWhenTheDispatcherIsFrozen)
 
 TEST_F(Connection, SwitchesOffWhenAStartedProgramNeverListens)
 {
+    for (const char* Mode : {"mute", "quit"}) {
+        SetDispatcherPath(Format(R"("StandInDispatcher %s")", {Mode}));
+        TCountingClient Connected;
+        TCountingClient Unconnected;
+        RunDispatcher();
+        Connected.SendError("a");
+        KillDispatcher();
+        for (TCountingClient* Client : {&Connected, &Unconnected}) {
+            Client->SendError("b");
+            EXPECT_FALSE(Client->Enabled()) << Mode;
+            Client->SetDestinationDetails("File"); // which connects even when switched off
+            EXPECT_EQ(Client->Launches, 1) << Mode;
+        }
+    }
+}
+
+TEST_F(Connection, ASubclassDisconnectsFromItsOwnDispatcher)
+{
+    class TOtherClient : public TLogClient
+    {
+        std::string GetDispatcherClassName() const override { return "TOther"; }
+        std::string GetDispatcherCaption() const override { return "Viewer"; }
+    };
     RunDispatcher();
-    LogClient->SendError("a");
-    KillDispatcher();
-    SetDispatcherPath(R"("StandInDispatcher mute")");
-    LogClient->SendError("b");
-    EXPECT_FALSE(LogClient->Enabled());
+    std::filesystem::rename("pilvo/TFrmDispatcher.Log Dispatcher", "pilvo/TOther.Viewer");
+    TOtherClient().SendError("a");
+    EXPECT_THAT(Heard(), ElementsAre("41 Viewer", "2 a", "42 "));
 }
 
 TEST_F(Connection, SurvivesADispatcherThatDiesBeforeItAnswers)

@@ -137,3 +137,18 @@ TEST_F(Senders, OfferEachMessageToTheEventFirst)
     EXPECT_EQ(Offered[0].TypeName, Repeat("t", 40));
     EXPECT_EQ(Offered[0].ComputerName, "host");
 }
+
+TEST_F(Senders, LetAHandlerUnassignItself)
+{
+    auto Captured = std::make_shared<int>();
+    const std::weak_ptr<int> OfHandler = Captured;
+    LogClient->SetOnSendMsg([&, Own = std::move(Captured), Left = 2](TLogClient& Sender, auto&, bool&) mutable {
+        if (--Left == 0)
+            Sender.SetOnSendMsg({});
+        EXPECT_FALSE(OfHandler.expired());
+    });
+    for (const char* Msg : {"a", "b", "c"})
+        LogClient->SendError(Msg);
+    EXPECT_THAT(Heard(), ElementsAre("42 ", "41 Viewer", "2 c"));
+    EXPECT_TRUE(OfHandler.expired());
+}

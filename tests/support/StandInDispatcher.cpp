@@ -6,6 +6,7 @@
 //   crash    ends without an answer at the first message that is not a connect
 //   foreign  listens as another user, which needs root
 //   mute     never listens
+//   quit     ends without listening
 
 #include <array>
 #include <cstdint>
@@ -56,6 +57,8 @@ int main(int ArgCount, char** Args)
     std::ofstream Heard("heard", std::ios::app | std::ios::binary);
     if (Mode == "mute")
         pause();
+    if (Mode == "quit")
+        return 0;
 
     const sockaddr_un Address{AF_UNIX, "pilvo/TFrmDispatcher.Log Dispatcher"};
     std::error_code Ignored;
