@@ -8,9 +8,11 @@
 #include "platform/uRegionalSettings.h"
 
 #include <QMetaProperty>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -52,10 +54,36 @@ std::int32_t Ordinal(const QVariant& Value)
     return static_cast<std::int32_t>(Value.toLongLong());
 }
 
+/// A std::function, or a pointer to a function or a method. Qt tells these from other types only by their names, such
+/// as "void(*)(int)" and "int(TNode::*)()const"; a ">" after the parameters belongs to a container of them.
+bool IsEvent(QMetaType Type)
+{
+    static const QRegularExpression EventName(R"(^std::function<|\*\)\(.*\)[^>]*$)");
+    return EventName.match(Type.name()).hasMatch();
+}
+
 bool IsListed(const QMetaProperty& Property)
 {
-    const bool IsEvent = QByteArrayView(Property.typeName()).startsWith("std::function<");
-    return Property.isReadable() && Property.metaType().isValid() && !IsEvent;
+    return Property.isReadable() && Property.metaType().isValid() && !IsEvent(Property.metaType());
+}
+
+/// The text in UTF-8, if the value is a string of some kind.
+std::optional<std::string> StringOf(const QVariant& Value)
+{
+    const QMetaType Type = Value.metaType();
+    if (IsOneOf<std::string>(Type))
+        return Content<std::string>(Value);
+    if (IsOneOf<QString, QByteArray>(Type))
+        return Value.toByteArray().toStdString();
+    if (IsOneOf<const char*>(Type))
+        return QByteArray(Content<const char*>(Value)).toStdString(); // which takes null for the empty text
+    if (IsOneOf<std::wstring>(Type))
+        return QString::fromStdWString(Content<std::wstring>(Value)).toStdString();
+    if (IsOneOf<std::u16string>(Type))
+        return QString::fromStdU16String(Content<std::u16string>(Value)).toStdString();
+    if (IsOneOf<std::u32string>(Type))
+        return QString::fromStdU32String(Content<std::u32string>(Value)).toStdString();
+    return std::nullopt;
 }
 
 std::vector<QMetaProperty> SortedProperties(const QMetaObject& Type)
@@ -118,7 +146,7 @@ private:
         const QMetaType Type = Property.metaType();
         if (Property.isFlagType())
             AddEnumeratorSet(Property, Ordinal(Value));
-        else if (Type.flags() & QMetaType::IsPointer)
+        else if ((Type.flags() & QMetaType::IsPointer) && !IsOneOf<const char*>(Type))
             AddReference(Property, ReferencedObject(Value));
         else if (IsGadgetOf(Type, TIntegerSet::staticMetaObject))
             AddIntegerSet(Property, Content<TIntegerSet>(Value));
@@ -181,10 +209,8 @@ private:
             return ShortDateText(Value.toDate()).toStdString();
         if (IsOneOf<TTime>(Type))
             return LongTimeText(Value.toTime()).toStdString();
-        if (IsOneOf<std::string>(Type))
-            return StringText(Content<std::string>(Value));
-        if (IsOneOf<QString, QByteArray>(Type))
-            return StringText(Value.toByteArray().toStdString());
+        if (const auto Text = StringOf(Value))
+            return StringText(*Text);
         return "<<Not Implemented Yet>>";
     }
 

@@ -55,6 +55,33 @@ public:
     QVariant Variant = 1;
 };
 
+struct TTextsAndHandlers
+{
+    Q_GADGET
+    Q_PROPERTY(const char* Chars MEMBER Chars)
+    Q_PROPERTY(const char* CharsNull MEMBER CharsNull)
+    Q_PROPERTY(TFunction Function MEMBER Function)
+    Q_PROPERTY(TFunctions Functions MEMBER Functions)
+    Q_PROPERTY(TMethod Method MEMBER Method)
+    Q_PROPERTY(std::u16string Utf16 MEMBER Utf16)
+    Q_PROPERTY(std::u32string Utf32 MEMBER Utf32)
+    Q_PROPERTY(std::wstring Wide MEMBER Wide)
+
+public:
+    using TFunction = std::string (*)(const std::type_info&);
+    using TFunctions = std::vector<TFunction>;
+    using TMethod = QString (QObject::*)() const;
+
+    const char* Chars = "é";
+    const char* CharsNull = nullptr;
+    TFunction Function = ClassNameOf;
+    TFunctions Functions;
+    TMethod Method = &QObject::objectName;
+    std::u16string Utf16 = u"π😀";
+    std::u32string Utf32 = U"π😀";
+    std::wstring Wide = L"π😀";
+};
+
 struct TNode : TPolymorphicGadget
 {
     Q_GADGET
@@ -117,6 +144,13 @@ TEST_F(ObjectDump, WritesEveryKindOfValue)
     Scalars.DateTime.setTime({0, 0, 1});
     EXPECT_THAT(DumpProperties(&Scalars, ""), testing::Contains("DateTime=3 Feb 2001 00:00:01"));
     EXPECT_THAT(DumpProperties(&Scalars, "yyyy/MM"), testing::Contains("DateTime=2001/02"));
+}
+
+TEST_F(ObjectDump, WritesEveryKindOfStringAndNoHandler)
+{
+    const TTextsAndHandlers Object;
+    EXPECT_EQ(DumpProperties(&Object, ""), (TStrings{"Chars='é'", "CharsNull=", "Functions=<<Not Implemented Yet>>",
+                                                     "Utf16='π😀'", "Utf32='π😀'", "Wide='π😀'"}));
 }
 
 TEST_F(ObjectDump, IndentsSetsAndNestedObjectsAndEndsCycles)
