@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 /// A directive does not fit its argument, or has none.
@@ -16,11 +17,16 @@ public:
     using EException::EException;
 };
 
+template <typename T>
+concept EnumerationOrReal = std::is_enum_v<T> || std::floating_point<T>;
+
 /// One argument of Format, with its kind. It refers to a text without copying it.
 struct TFormatArg
 {
     TFormatArg(std::integral auto Integer) : Value(static_cast<std::int64_t>(Integer)) {}
     TFormatArg(char Character) : Value(Character) {}
+    /// These would otherwise be converted to a character.
+    TFormatArg(EnumerationOrReal auto) = delete;
     TFormatArg(const char* Text) : Value(std::string_view(Text)) {}
     TFormatArg(std::string_view Text) : Value(Text) {}
     TFormatArg(const std::string& Text) : Value(std::string_view(Text)) {}

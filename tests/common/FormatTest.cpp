@@ -1,6 +1,11 @@
 #include "common/uFormat.h"
 #include "tests/support/uCases.h"
 
+#include <limits>
+
+static_assert(!std::is_constructible_v<TFormatArg, double>);
+static_assert(!std::is_constructible_v<TFormatArg, std::float_round_style>, "An enumeration is no character");
+
 TEST(Format, FillsEveryKindOfDirective)
 {
     EXPECT_EQ(Format("%s%s = %d, 100%%", {"50%", 'x', INT32_MIN}), "50%x = -2147483648, 100%");
