@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -26,11 +27,14 @@ const std::map<std::string_view, TDestination> Destinations{
 };
 
 const std::map<std::string_view, char16_t> SpecialCharacters{
-    {"tab", u'\t'},        {"cell", u'\t'},          {"line", u'\u2028'},      {"~", u'\u00A0'},
-    {"-", u'\u00AD'},      {"_", u'\u2011'},         {"bullet", u'\u2022'},    {"endash", u'\u2013'},
-    {"emdash", u'\u2014'}, {"enspace", u'\u2002'},   {"emspace", u'\u2003'},   {"lquote", u'\u2018'},
-    {"rquote", u'\u2019'}, {"ldblquote", u'\u201C'}, {"rdblquote", u'\u201D'},
+    {"tab", u'\t'},        {"cell", u'\t'},       {"nestcell", u'\t'},      {"line", u'\u2028'},
+    {"~", u'\u00A0'},      {"-", u'\u00AD'},      {"_", u'\u2011'},         {"bullet", u'\u2022'},
+    {"endash", u'\u2013'}, {"emdash", u'\u2014'}, {"enspace", u'\u2002'},   {"emspace", u'\u2003'},
+    {"lquote", u'\u2018'}, {"rquote", u'\u2019'}, {"ldblquote", u'\u201C'}, {"rdblquote", u'\u201D'},
 };
+
+// The window has no pages, sections or columns, so their ends only end the paragraph.
+const std::set<std::string_view> ParagraphEnds{"par", "row", "page", "sect", "column"};
 
 const std::map<std::string_view, Qt::Alignment> Alignments{
     {"ql", Qt::AlignLeft}, {"qc", Qt::AlignHCenter}, {"qr", Qt::AlignRight}, {"qj", Qt::AlignJustify}};
@@ -41,10 +45,14 @@ const std::map<std::string_view, QTextFormat::Property> ParagraphLengths{{"li", 
                                                                          {"sb", QTextFormat::BlockTopMargin},
                                                                          {"sa", QTextFormat::BlockBottomMargin}};
 
-const std::map<int, int> CodePageOfCharset{{128, 932},  {129, 949},  {134, 936},  {136, 950},
-                                           {161, 1253}, {162, 1254}, {177, 1255}, {178, 1256},
+const std::map<int, int> CodePageOfCharset{{0, 1252},   {2, 1252},   {128, 932},  {129, 949},  {134, 936},
+                                           {136, 950},  {161, 1253}, {162, 1254}, {177, 1255}, {178, 1256},
                                            {186, 1257}, {204, 1251}, {222, 874},  {238, 1250}};
 
+// This one stands for the document's code page.
+constexpr int DefaultCharset = 1;
+// Every character format keeps its own copy of the name.
+constexpr qsizetype MaxFontName = 64;
 constexpr qreal TwipsPerPixel = 15;
 constexpr int MaxTwips = 31680; // 22 inches
 constexpr int MaxHalfPoints = 400;
@@ -179,7 +187,7 @@ private:
             Group().Paragraph.setAlignment(*Alignment);
         } else if (const auto Length = Lookup(ParagraphLengths, Name)) {
             Group().Paragraph.setProperty(*Length, std::clamp(Value, -MaxTwips, MaxTwips) / TwipsPerPixel);
-        } else if ((Name == "par" || Name == "row") && Group().Destination == dsBody) {
+        } else if (ParagraphEnds.contains(Name) && Group().Destination == dsBody) {
             FCursor.setBlockFormat(Group().Paragraph);
             FCursor.insertBlock();
         }
@@ -190,7 +198,8 @@ private:
     {
         if (FBytes.isEmpty())
             return;
-        const int CodePage = Lookup(CodePageOfCharset, Lookup(FFontCharsets, Font()).value_or(0)).value_or(FCodePage);
+        const int Charset = Lookup(FFontCharsets, Font()).value_or(DefaultCharset);
+        const int CodePage = Lookup(CodePageOfCharset, Charset).value_or(FCodePage);
         QStringDecoder Decoder(Format("windows-%d", {CodePage}).c_str());
         const QByteArray Bytes = std::exchange(FBytes, {});
         AddText(Decoder.isValid() ? Decoder.decode(Bytes) : QString::fromLatin1(Bytes));
@@ -199,7 +208,8 @@ private:
     void AddText(const QString& Text)
     {
         if (Group().Destination == dsFontTable) {
-            FFontNames[Font()] += Text;
+            QString& Name = FFontNames[Font()];
+            Name += Text.left(MaxFontName - Name.size());
         } else if (Group().Destination == dsColorTable) {
             for (auto Count = Text.count(';'); Count > 0; --Count)
                 FColors << std::exchange(FNextColor, {});
