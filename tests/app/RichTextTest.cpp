@@ -6,22 +6,22 @@
 
 TEST(RichText, ShowsTheTextAndNothingElse)
 {
-    for (
-        const auto& [Rtf, Text] : TCases{
-            {"{\\rtf1 one\r\n two\\par three\\line four\\tab\\{5\\}\\\\\\\nsix}after",
-             "one two\nthree\nfour\t{5}\\\nsix"},
-            {R"({\rtf1 caf\'e9 \'80\emdash\rquote s})", "café €—’s"},
-            {R"({\rtf1\ansicpg1251{\fonttbl{\f1\fcharset128 J;}}\'e4{\f1\'82\'a0}})", "дあ"},
-            {R"({\rtf1\ansicpg1251{\fonttbl{\f0\fcharset0 A;}{\f1\fcharset2 B;}{\f2\fcharset1 C;}}\'e4\f1\'e4\f2\'e4})",
-             "ääд"},
-            {R"({\rtf1 a\page b\sect c\column d\nestcell e})", "a\nb\nc\nd\te"},
-            {R"({\rtf1\u8364?a{\uc2\u960\'70\'69b}\u-10179?\u-8704?\uc0\u233 c})", "€aπb😀éc"},
-            {R"({\rtf1{\stylesheet{\s0 Normal;}}{\info{\title T}}{\*\novel{\b x\par}}{\pict\bin3 }}}ff}a\novel b})",
-             "ab"},
-            {R"({\rtf1{\field{\*\fldinst HYPERLINK "x"}{\fldrslt link}}{\v hidden}})", "link"},
-            {R"({\rtf1\fs99999999999\cf-1\f9 cut short\'4)", "cut short\4"},
-            {"{\\rtf1" + Repeat("{", 100'000) + "deep\\", "deep"},
-            {"not {rich}", "not {rich}"}}) {
+    for (const auto& [Rtf, Text] :
+         TCases{{"{\\rtf1 one\r\n two\\par three\\line four\\tab\\{5\\}\\\\\\\nsix}after",
+                 "one two\nthree\nfour\t{5}\\\nsix"},
+                {R"({\rtf1 caf\'e9 \'80\emdash\rquote s})", "café €—’s"},
+                {R"({\rtf1\ansicpg1251{\fonttbl{\f1\fcharset128 J;}}\'e4{\f1\'82\'a0}})", "дあ"},
+                {R"({\rtf1\ansicpg1251{\fonttbl{\f0\fcharset0 A;}{\f1\fcharset2 B;}{\f2\fcharset1 C;}})"
+                 R"(\'e4\f1\'e4\f2\'e4})",
+                 "ääд"},
+                {R"({\rtf1 a\page b\sect c\column d\nestcell e})", "a\nb\nc\nd\te"},
+                {R"({\rtf1\u8364?a{\uc2\u960\'70\'69b}\u-10179?\u-8704?\uc0\u233 c})", "€aπb😀éc"},
+                {R"({\rtf1{\stylesheet{\s0 Normal;}}{\info{\title T}}{\*\novel{\b x\par}}{\pict\bin3 }}}ff}a\novel b})",
+                 "ab"},
+                {R"({\rtf1{\field{\*\fldinst HYPERLINK "x"}{\fldrslt link}}{\v hidden}})", "link"},
+                {R"({\rtf1\fs99999999999\cf-1\f9 cut short\'4)", "cut short\4"},
+                {"{\\rtf1" + Repeat("{", 100'000) + "deep\\", "deep"},
+                {"not {rich}", "not {rich}"}}) {
         QTextDocument Document;
         ReadRichText(Rtf, Document);
         EXPECT_EQ(Document.toPlainText().toStdString(), Text) << Rtf.substr(0, 100);

@@ -52,6 +52,7 @@ TEST_F(Settings, AreWrittenWhenConfirmedAndAtExit)
     const std::string Confirmed = "[Settings]\r\nOperatorColor=clBlack\r\nBracketColor=clBlack\r\n"
                                   "GutterColor=clScrollBar\r\nResultColor=clBlack\r\n\r\n";
     EXPECT_EQ(ReadFile(File), Confirmed);
+    fs::remove(File);
     EXPECT_EQ(FileAfterExit(), Confirmed);
 }
 
