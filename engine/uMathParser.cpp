@@ -305,14 +305,8 @@ Extended TMathParser::Ident()
 {
     std::string Name = GetName();
     // The old value is not read for an assignment, so one that no longer reads back can still be replaced.
-    if (TryMatch('=')) {
-        // Expression would read nothing and give 0, so that a slip such as "x == 3" would wipe the variable.
-        if (IsOperator(FLook) && !LookIs('+') && !LookIs('-'))
-            Expected("<Expression>");
-        const Extended Value = Expression();
-        SetVariable(Name, Value);
-        return Value;
-    }
+    if (TryMatch('='))
+        return Assign(Name);
     if (const auto Value = GetVariable(Name))
         return *Value;
     if (!TryMatch('('))
@@ -321,6 +315,21 @@ Extended TMathParser::Ident()
         return Call(*Function);
     Define(std::move(Name));
     return 0;
+}
+
+Extended TMathParser::Assign(std::string_view Name)
+{
+    // Expression would read nothing and give 0, so that a slip such as "x == 3" would wipe the variable.
+    if (IsOperator(FLook) && !LookIs('+') && !LookIs('-'))
+        Expected("<Expression>");
+
+    // The 0 of a failed call spoils the value, but only if that call is part of this right side.
+    const bool FailedEarlier = std::exchange(FError, false);
+    const Extended Value = Expression();
+    if (!FError)
+        SetVariable(Name, Value);
+    FError = FError || FailedEarlier;
+    return Value;
 }
 
 // ---- Calls and definitions ----

@@ -97,6 +97,7 @@ private:
     Extended Factor();
     Extended Parenthesized();
     Extended Ident();
+    Extended Assign(std::string_view Name);
 
     // Calls and definitions
     bool ListContinues();

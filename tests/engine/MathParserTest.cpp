@@ -136,6 +136,22 @@ TEST(MathParser, AMistypedAssignmentStoresNothing)
     ExpectOutcomes({{"x = 7|x = -2|x", "-2"}, {"x = 7|x = +3|x", "3"}});
 }
 
+TEST(MathParser, ARightSideInWhichACallFailedIsNotStored)
+{
+    for (const auto& [Line, X] : TCases{{"x = sqrt(-1)", "7"},
+                                        {"x = y = ln(0) + 3", "7"},
+                                        {"f(a) = 1/a|x = f(0) + 3", "7"},
+                                        {"x = ln(0) + (y = 2)", "7"},
+                                        {"ln(0) + (x = ln(0))", "7"},
+                                        {"(x = 4) + ln(0)", "4"},
+                                        {"ln(0) + (x = 6)", "6"}})
+        ExpectOutcomes({{"x = 7|" + Line + "|x", X}});
+    ExpectOutcomes({{"x = y = ln(0) + 3", "fails with 3"},
+                    {"x = y = ln(0) + 3|y", "fails"},
+                    {"x = y = ln(0) + 3|Ans", "3"},
+                    {"ln(0) + (x = 6)", "fails with 6"}});
+}
+
 TEST(MathParser, AnEmptyTextOnlyClearsTheFlag)
 {
     TMathParser Engine;
