@@ -148,6 +148,7 @@ void TfrmMain::actVCalcExecute()
     if (actVCalc->isChecked()) {
         PlaceKeypad();
         VCalc->raise();
+        VCalc->SetTabStop(true);
     }
     SetShown(VCalc, actVCalc->isChecked());
 }
@@ -257,6 +258,7 @@ void TfrmMain::TabBarTabSelected()
         SetShown(Sheet.GetFrame(), &Sheet == Current);
     Current->GetFrame()->raise();
     TakeFocusFrom(VCalc); // which the sheet now covers
+    VCalc->SetTabStop(false);
     UpdateVariables();
 }
 

@@ -23,6 +23,12 @@ TfrmVCalc::TfrmVCalc(QWidget* Owner) : QWidget(Owner)
         connect(Key, &TBitBtn::clicked, this, [this, Key] { CalcButtonClick(*Key); });
 }
 
+void TfrmVCalc::SetTabStop(bool Value)
+{
+    for (TBitBtn* Key : findChildren<TBitBtn*>())
+        Key->setFocusPolicy(Value ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 void TfrmVCalc::CalcButtonClick(const TBitBtn& Sender)
 {
     switch (Sender.Tag) {

@@ -13,6 +13,8 @@ public:
 
     /// Must be called before a key can be clicked.
     void SetEdit(TPlaceholderEdit* Target) { Edit = Target; }
+    /// Whether Tab stops at the keys. They look the same, and can be clicked, either way.
+    void SetTabStop(bool Value);
 
 signals:
     void OnCalculate();

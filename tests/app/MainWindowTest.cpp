@@ -19,6 +19,18 @@ protected:
                 if (Key->text() == Caption)
                     Click(Key);
     }
+
+    /// How many keys get the focus on the way from the input box back to it.
+    int KeysTabbedTo(Qt::Key TabKey)
+    {
+        Main->edtInput->setFocus();
+        int Count = 0;
+        do {
+            Press(TabKey);
+            Count += Keypad().isAncestorOf(Main->focusWidget());
+        } while (!Main->edtInput->hasFocus());
+        return Count;
+    }
 };
 
 TEST_F(MainWindow, ShowsOnlyTheFinishedCommands)
@@ -95,10 +107,14 @@ TEST_F(MainWindow, ACoveredKeypadGivesUpTheKeyboard)
 {
     for (const Qt::Key Key : {Qt::Key_N, Qt::Key_Tab}) {
         Click(Main->tbnVCalc);
+        EXPECT_EQ(KeysTabbedTo(Qt::Key_Tab), 32) << Key;
         ClickKeys("7");
         ASSERT_FALSE(Main->edtInput->hasFocus());
         Press(Key, Qt::ControlModifier);
         EXPECT_TRUE(Main->edtInput->hasFocus()) << Key;
+        EXPECT_EQ(KeysTabbedTo(Qt::Key_Tab), 0) << Key;
+        EXPECT_EQ(KeysTabbedTo(Qt::Key_Backtab), 0) << Key;
+        EXPECT_TRUE(Keypad().BitBtn7->isEnabled()) << "It stays in sight over the variables panel";
         Click(Main->tbnVCalc);
     }
 }
