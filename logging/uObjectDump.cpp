@@ -67,10 +67,9 @@ bool IsListed(const QMetaProperty& Property)
     return Property.isReadable() && Property.metaType().isValid() && !IsEvent(Property.metaType());
 }
 
-/// The text in UTF-8, if the value is a string of some kind.
-std::optional<std::string> StringOf(const QVariant& Value)
+/// The text in UTF-8, if the declared type is a string of some kind. A variant is none, whatever it holds.
+std::optional<std::string> StringOf(QMetaType Type, const QVariant& Value)
 {
-    const QMetaType Type = Value.metaType();
     if (IsOneOf<std::string>(Type))
         return Content<std::string>(Value);
     if (IsOneOf<QString, QByteArray>(Type))
@@ -209,7 +208,7 @@ private:
             return ShortDateText(Value.toDate()).toStdString();
         if (IsOneOf<TTime>(Type))
             return LongTimeText(Value.toTime()).toStdString();
-        if (const auto Text = StringOf(Value))
+        if (const auto Text = StringOf(Type, Value))
             return StringText(*Text);
         return "<<Not Implemented Yet>>";
     }

@@ -65,6 +65,7 @@ struct TTextsAndHandlers
     Q_PROPERTY(TMethod Method MEMBER Method)
     Q_PROPERTY(std::u16string Utf16 MEMBER Utf16)
     Q_PROPERTY(std::u32string Utf32 MEMBER Utf32)
+    Q_PROPERTY(QVariant Variant MEMBER Variant)
     Q_PROPERTY(std::wstring Wide MEMBER Wide)
 
 public:
@@ -79,6 +80,7 @@ public:
     TMethod Method = &QObject::objectName;
     std::u16string Utf16 = u"π😀";
     std::u32string Utf32 = U"π😀";
+    QVariant Variant = QString("text");
     std::wstring Wide = L"π😀";
 };
 
@@ -149,8 +151,9 @@ TEST_F(ObjectDump, WritesEveryKindOfValue)
 TEST_F(ObjectDump, WritesEveryKindOfStringAndNoHandler)
 {
     const TTextsAndHandlers Object;
-    EXPECT_EQ(DumpProperties(&Object, ""), (TStrings{"Chars='é'", "CharsNull=", "Functions=<<Not Implemented Yet>>",
-                                                     "Utf16='π😀'", "Utf32='π😀'", "Wide='π😀'"}));
+    EXPECT_EQ(DumpProperties(&Object, ""),
+              (TStrings{"Chars='é'", "CharsNull=", "Functions=<<Not Implemented Yet>>", "Utf16='π😀'", "Utf32='π😀'",
+                        "Variant=<<Not Implemented Yet>>", "Wide='π😀'"}));
 }
 
 TEST_F(ObjectDump, IndentsSetsAndNestedObjectsAndEndsCycles)
