@@ -258,12 +258,18 @@ std::string TLogClient::GetDispatcherCaption() const
 
 TWindowHandle TLogClient::FindDispatcherWindow()
 {
-    // The destructor no longer reaches a subclass's getters, so its disconnect goes by the names that they last gave.
-    if (!FDestroying) {
-        FDispatcherClassName = GetDispatcherClassName();
-        FDispatcherCaption = GetDispatcherCaption();
+    // The destructor no longer reaches a subclass's overrides. Its disconnect goes to the window that they found by
+    // their own means, or else by the names that they last gave, which also lead to a restarted dispatcher.
+    if (FDestroying) {
+        const bool FoundOtherwise = FDispatcherWnd && FDispatcherWnd != FLastFoundByName;
+        return FoundOtherwise ? FDispatcherWnd : FindTopLevelWindow(FDispatcherClassName, FDispatcherCaption);
     }
-    return FindTopLevelWindow(FDispatcherClassName, FDispatcherCaption);
+    FDispatcherClassName = GetDispatcherClassName();
+    FDispatcherCaption = GetDispatcherCaption();
+    TWindowHandle Wnd = FindTopLevelWindow(FDispatcherClassName, FDispatcherCaption);
+    if (Wnd)
+        FLastFoundByName = Wnd;
+    return Wnd;
 }
 
 TWindowHandle TLogClient::FindDispatcher(bool Launch)

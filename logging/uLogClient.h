@@ -133,6 +133,7 @@ private:
     std::string FDestinationDetails;
     std::string FDispatcherClassName;
     std::string FDispatcherCaption;
+    TWindowHandle FLastFoundByName;
     TWindowHandle FDispatcherWnd;
 };
 

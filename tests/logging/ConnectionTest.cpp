@@ -65,6 +65,18 @@ TEST_F(Connection, KeepsItsIdWhenTheDispatcherIsRestarted)
         EXPECT_EQ(Packet.ConnectionId(), HeardPackets().front().ConnectionId());
 }
 
+TEST_F(Connection, DisconnectsFromARestartedDispatcher)
+{
+    RunDispatcher();
+    LogClient->SendError("a");
+    KillDispatcher();
+    SetDispatcherPath("7");
+    EXPECT_THROW(LogClient->SendError("finds nobody, and keeps the old window"), ERegistryError);
+    RunDispatcher();
+    Logging.reset();
+    EXPECT_THAT(Heard(), ElementsAre("41 Viewer", "2 a", "41 Viewer", "42 "));
+}
+
 TEST_F(Connection, DisconnectingNeverStartsTheDispatcher)
 {
     SetDispatcherPath(R"("StandInDispatcher")");
@@ -138,10 +150,27 @@ TEST_F(Connection, ASubclassDisconnectsFromItsOwnDispatcher)
         std::string GetDispatcherClassName() const override { return "TOther"; }
         std::string GetDispatcherCaption() const override { return "Viewer"; }
     };
+    class TSearchingClient : public TLogClient
+    {
+        TWindowHandle FindDispatcher(bool /*Launch*/) override { return FindTopLevelWindow("TOther", "Viewer"); }
+    };
+    class TChoosingClient : public TLogClient
+    {
+        TWindowHandle FindDispatcher(bool Launch) override
+        {
+            EXPECT_TRUE(TLogClient::FindDispatcher(Launch)); // starts the default one, which is to hear nothing
+            return FindTopLevelWindow("TOther", "Viewer");
+        }
+    };
     RunDispatcher();
     std::filesystem::rename("pilvo/TFrmDispatcher.Log Dispatcher", "pilvo/TOther.Viewer");
     TOtherClient().SendError("a");
     EXPECT_THAT(Heard(), ElementsAre("41 Viewer", "2 a", "42 "));
+    TSearchingClient().SendError("b");
+    EXPECT_THAT(Heard(), ElementsAre("41 Viewer", "2 b", "42 "));
+    SetDispatcherPath(R"("StandInDispatcher")");
+    TChoosingClient().SendError("c");
+    EXPECT_THAT(Heard(), ElementsAre("41 Viewer", "2 c", "42 "));
 }
 
 TEST_F(Connection, SurvivesADispatcherThatDiesBeforeItAnswers)
